@@ -125,6 +125,15 @@ class Sources(unittest.TestCase):
         self.assertEqual((len(again["added"]), len(again["known"]), again["refused"]), (3, 19, []))
         self.assertEqual({s["feedURL"] for s in own(elsewhere).values()}, {s["feedURL"] for s in own(self.desk).values()})
 
+    def test_a_name_that_is_an_address_with_a_password_shows_it_nowhere(self):
+        secret = "https://user:hunter3hunter3@keys.press-room.example/feed?token=TOPSECRETTOPSECRET"
+        text = (f"<opml><body><outline text='{secret}' xmlUrl='{secret}' htmlUrl='{secret}'/></body></opml>")
+        shown = self.desk.run("sources", "import", "-", stdin=text.encode())
+        listed = [self.desk.run("sources", *words) for words in ((), ("--status",), ("export", "--own"))]
+        for result in (shown, *listed):
+            self.assertNotRegex(result.stdout + result.stderr, "(?i)hunter3|topsecret")
+        self.assertIn(secret, self.desk.run("sources", "export", "--own", "--with-secrets").stdout)
+
     def test_a_list_that_is_none_is_refused_with_the_reason(self):
         many = "".join(f"<outline text='a' xmlUrl='https://a.example/{i}'/>" for i in range(5001))
         for content, reason in {
