@@ -141,6 +141,30 @@ class OneStory(unittest.TestCase):
         self.assertEqual(desk.json("wire", "--search", "open"), [], "the index follows the wording")
         self.assertEqual(len(desk.json("wire", "--search", "shut -open")), 1)
 
+    def test_a_password_in_a_storys_link_is_masked_wherever_it_is_shown(self):
+        folder = Path(tempfile.mkdtemp())
+        self.addCleanup(shutil.rmtree, folder)
+        room = PressRoom("--files", folder)
+        self.addCleanup(room.close)
+        desk = Desk(room.network)
+        self.addCleanup(desk.close)
+        feed = FEED.format(title="Pier opens", state="open").replace("//harbor", "//keeper:lantern9@harbor")
+        (folder / "harbor.xml").write_text(feed.replace(
+            "</item>", "<enclosure type='image/png' url='https://keeper:lantern9@harbor.example/a.png'/></item>"))
+        desk.run("settings", "storyRetentionDays", "0")
+        source = desk.json("sources", "add", "files.press-room.example/harbor.xml")[0]["id"]
+        desk.run("refresh", "--source", source)
+        id = desk.json("wire")[0]["id"]
+        self.assertEqual(desk.json("wire")[0]["link"], "https://…@harbor.example/pier")
+        self.assertEqual(desk.json("story", id)["imageURL"], "https://…@harbor.example/a.png")
+        self.assertIn("https://…@harbor.example/pier", desk.run("story", id).stdout)
+        desk.run("beat", "new", "Pier", "--any", "pier")
+        for words in (("wire",), ("story", id), ("beat", "test", "Pier", "--days", "999"),
+                      ("wire", "--json"), ("story", id, "--json"), ("beat", "test", "Pier", "--json"),
+                      ("trace", id, "--json"), ("trace", id), ("archive", "credits", id)):
+            shown = desk.run(*words, status=None)
+            self.assertNotIn("lantern9", shown.stdout + shown.stderr, words)
+
 
 if __name__ == "__main__":
     unittest.main()

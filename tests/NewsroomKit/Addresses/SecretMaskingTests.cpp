@@ -82,5 +82,31 @@ TEST(SecretMasking, WhatAnyoneMayKnowStays) {
     }
 }
 
+TEST(LoginMasking, OnlyUserNamesAndPasswordsGiveWay) {
+    const struct {
+        const char* text;
+        const char* masked;
+    } cases[] = {
+        {"https://reader:hunter2@a.example/b?token=1", "https://…@a.example/b?token=1"},
+        {"https://reader@a.example", "https://…@a.example"},
+        {"http://a:b@c@a.example#x@y", "http://…@a.example#x@y"},
+        {"https://a:b%2F@[::1]:8443/", "https://…@[::1]:8443/"},
+        {"{\"link\":\"https://a:b@c.example/\",\"url\":\"https://d:e@f.example\"}",
+         "{\"link\":\"https://…@c.example/\",\"url\":\"https://…@f.example\"}"},
+        {"https://a:b@c.example/,https://d:e@f.example/",
+         "https://…@c.example/,https://…@f.example/"},
+        {"See https://a.example mail@b.example", "See https://a.example mail@b.example"},
+        {"https://social.example/@mika/9f86d081884c7d65", "https://social.example/@mika/9f86d081884c7d65"},
+        {"https://a.example?to=b@c.example", "https://a.example?to=b@c.example"},
+        {"https://@a.example/", "https://@a.example/"},
+        {"://", "://"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(maskedLogins(c.text), c.masked);
+        EXPECT_EQ(maskedLogins(c.masked), c.masked) << "masking twice";
+    }
+}
+
 }  // namespace
 }  // namespace newsroom

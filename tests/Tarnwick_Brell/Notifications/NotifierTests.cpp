@@ -63,6 +63,17 @@ TEST_F(NotifierTest, ALaterNotificationTakesThePlaceOfTheOneWithItsIdentifier) {
     EXPECT_EQ(shown[3].replaced, 0u) << "the user has closed the one before";
 }
 
+TEST_F(NotifierTest, APasswordInALinkDoesNotGoToTheService) {
+    startService();
+    startNotifier();
+    notifier_->post({.identifier = "a", .title = "x", .link = "https://keeper:lantern9@a.example/b"});
+    ASSERT_TRUE(shows(1));
+    EXPECT_EQ(service_->shown[0].hints["x-tarnwick-brell-link"], "https://…@a.example/b");
+    emit service_->ActionInvoked(service_->shown[0].number, "default");
+    ASSERT_TRUE(until([&] { return !opened_.empty(); }));
+    EXPECT_EQ(opened_[0], "https://keeper:lantern9@a.example/b");
+}
+
 TEST_F(NotifierTest, ChoosingANotificationOpensItsLinkIfThatLeadsToTheWeb) {
     startService();
     startNotifier();

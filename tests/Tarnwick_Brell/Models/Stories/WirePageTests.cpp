@@ -164,6 +164,20 @@ TEST_F(WirePageTest, OnlyWebAddressesAreOpenedAndCopied) {
     }
 }
 
+TEST_F(WirePageTest, APasswordInALinkGoesToTheBrowserAlone) {
+    auto story = bench_.story("tide", 500, "Linked");
+    story.link = "https://keeper:lantern9@tide.example/1";
+    bench_.come({story});
+    page_->openStory(QString::fromStdString(story.id));
+    opened_.clear();
+    page_->openInBrowser();
+    EXPECT_EQ(opened_, QStringList(QString::fromStdString(story.link)));
+    page_->copyLink();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "https://…@tide.example/1");
+    page_->copyCitation();
+    EXPECT_FALSE(QGuiApplication::clipboard()->text().contains("lantern9"));
+}
+
 TEST_F(WirePageTest, AnEmptyListSaysWhy) {
     bench_.newsrooms->put(newsroom::madeBeat("Glass", "bolt", {.anyTerms = {"glass"}}, false));
     const auto beat = QString::fromStdString(bench_.newsrooms->beats().entries()[0].id);
