@@ -8,7 +8,7 @@ import unittest
 
 from bench import BIN, Desk
 
-SUBCOMMANDS = ["refresh", "wire", "story", "read", "unread", "save", "unsave", "sources", "settings", "library", "archive", "trace", "inspect"]
+SUBCOMMANDS = ["refresh", "wire", "story", "read", "unread", "save", "unsave", "sources", "settings", "log", "library", "archive", "trace", "inspect"]
 
 
 class Usage(unittest.TestCase):
@@ -137,6 +137,25 @@ class Usage(unittest.TestCase):
         self.desk.run("settings", "refreshMinutes", "")
         self.assertEqual(self.desk.run("settings", "refreshMinutes").stdout, "5\n")
         self.assertIn("5 (default)", self.desk.run("settings").stdout)
+
+    def test_the_programs_log_tells_of_failures_without_secrets(self):
+        self.desk.run("sources", "add", "--unchecked", "https://reader:word@feeds.example/news?token=0123456789abcdef01")
+        source = next(source["id"] for source in self.desk.json("sources") if "feeds.example" in source["feedURL"])
+        failed = self.desk.run("refresh", "--source", source, "--connect-to", "127.0.0.1:1", "--log", "debug", status=1)
+        self.assertRegex(failed.stderr, r"Z info http \S*feeds\.example/news: ")
+        lines = self.desk.json("log", "--program")
+        requests = [line["text"] for line in lines if line["category"] == "http"]
+        self.assertIn("feeds.example/news: ", requests[-1])
+        self.assertIn("a pass over 1 sources", lines[-1]["text"])
+        for secret in ("word", "0123456789abcdef01"):
+            self.assertNotIn(secret, json.dumps(lines) + failed.stderr)
+        self.assertEqual(self.desk.json("log", "--program", "--level", "off"), [])
+        for words, reason in {("log",): "--program is missing",
+                              ("log", "--program", "--level", "loud"): "\"loud\" is no level of the log",
+                              ("wire", "--log", "web=info"): "\"web\" is no category of the log",
+                              ("settings", "logLevels", "loud"): "not a level"}.items():
+            with self.subTest(words):
+                self.assertIn(reason, self.desk.run(*words, status=2).stderr)
 
 
 class Inspect(unittest.TestCase):
