@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "Tarnwick_Brell/Notifications/Notifier.h"
-#include "tests/support/app/NotificationBench.h"
+#include "tests/support/app/TestNotifications.h"
 #include "tests/support/EventLoop.h"
 
-namespace desk {
+namespace app {
 namespace {
 
-using ::test::runFor;
-using ::test::until;
 using test::PrivateBus;
 using test::RecordingService;
+using ::test::runFor;
+using ::test::until;
 
 class NotifierTest : public ::testing::Test {
 protected:
@@ -66,7 +66,8 @@ TEST_F(NotifierTest, ALaterNotificationTakesThePlaceOfTheOneWithItsIdentifier) {
 TEST_F(NotifierTest, APasswordInALinkDoesNotGoToTheService) {
     startService();
     startNotifier();
-    notifier_->post({.identifier = "a", .title = "x", .link = "https://keeper:lantern9@a.example/b"});
+    notifier_->post(
+        {.identifier = "a", .title = "x", .link = "https://keeper:lantern9@a.example/b"});
     ASSERT_TRUE(shows(1));
     EXPECT_EQ(service_->shown[0].hints["x-tarnwick-brell-link"], "https://…@a.example/b");
     emit service_->ActionInvoked(service_->shown[0].number, "default");
@@ -77,9 +78,11 @@ TEST_F(NotifierTest, APasswordInALinkDoesNotGoToTheService) {
 TEST_F(NotifierTest, ChoosingANotificationOpensItsLinkIfThatLeadsToTheWeb) {
     startService();
     startNotifier();
+    // clang-format off
     const char* links[] = {"https://a.example/?q=%20é", "http://b.example/", "file:///etc/passwd",
                            "javascript:alert(1)", "https:", ""};
     for (const auto* link : links) notifier_->post({.identifier = link, .title = "x", .link = link});
+    // clang-format on
     ASSERT_TRUE(shows(6));
     for (std::size_t i = 0; i < 6; ++i) {
         EXPECT_EQ(service_->shown[i].actions.contains("default"), i < 2) << links[i];
@@ -107,7 +110,8 @@ TEST_F(NotifierTest, ChoosingANotificationShowsItsTargetInTheDeskWhichMayComeToT
                      [&](const NotificationTarget& target, const QString& token) {
                          chosen << QString::fromStdString(target.id) + "," + token;
                      });
-    const auto post = [&](const char* id, const char* link, std::optional<NotificationTarget> target) {
+    const auto post = [&](const char* id, const char* link,
+                          std::optional<NotificationTarget> target) {
         notifier_->post({.identifier = id, .title = id, .link = link, .target = std::move(target)});
     };
     post("linked", "https://a.example/", NotificationTarget{Kind::story, "s1"});
@@ -230,4 +234,4 @@ TEST_F(NotifierTest, HostileTextIsMadeHarmlessAndCut) {
 }
 
 }  // namespace
-}  // namespace desk
+}  // namespace app
