@@ -29,65 +29,70 @@ protected:
     SourceRegistry roster_{table_};
 };
 
-TEST_F(RosterTest, IDsComeFromTheNameAndNeverNameTwoSources) {
+TEST_F(RosterTest, IDsComeFromTheAddressAndNothingElse) {
     const struct {
         const char* name;
         const char* feed;
         const char* id;
     } cases[] = {
-        {"Café & Bar — News!", "https://a.example/1", "cafe-bar-news"},
-        {"cafe bar news", "https://a.example/2", "cafe-bar-news-2"},
-        {"MacRumors", "https://a.example/3", "macrumors-2"},
-        {"日本語", "https://News.Example/4", "news-example"},
-        {"", "https://[::1]/5", "1"},
-        {"A very long name of a source that goes on and on and on", "https://a.example/6",
-         "a-very-long-name-of-a-source-that-goes-on-and-on"},
+        {"Café", "https://a.example/1", "a-example-14c5d935"},
+        {"Café", "https://www.A.example/2/?utm_source=x#y", "a-example-86c85865"},
+        {"日本語", "https://me:pass@feeds.Example:8443/4?key=s3cret", "feeds-example-b6fde9ef"},
+        {"", "https://[::1]/5", "1-e1b59161"},
+        {"B", "https://bücher.example/6", "xn-bcher-kva-example-20599e18"},
     };
-    for (const auto& c : cases) EXPECT_EQ(roster_.add(c.name, c.feed, "").id, c.id) << c.name;
-    EXPECT_EQ(roster_.findByFeed("http://A.example:80/2/?utm_source=x#y")->id, "cafe-bar-news-2");
+    for (const auto& c : cases) EXPECT_EQ(roster_.add(c.name, c.feed, "").id, c.id) << c.feed;
+    EXPECT_EQ(roster_.findByFeed("http://A.example:80/1/?utm_source=x#y")->id, cases[0].id);
     EXPECT_EQ(roster_.findByFeed("https://a.example/7"), nullptr);
-    EXPECT_EQ(roster_.find("news-example")->siteURL, "https://news.example/");
+    EXPECT_EQ(roster_.find(cases[0].id)->siteURL, "https://a.example/");
+}
+
+TEST_F(RosterTest, AnIDThatAnotherFeedHasIsNotGivenAgain) {
+    const std::string usual = "a-example-14c5d935";
+    table_.add({.id = usual, .name = "Other", .feedURL = "https://other.example/"});
+    roster_.reload();
+    const auto second = roster_.add("One", "https://a.example/1", "").id;
+    EXPECT_NE(second, usual);
+    EXPECT_EQ(second.size(), usual.size());
 }
 
 TEST_F(RosterTest, ARemovedSourceStaysAwayKeepsItsIDAndComesBackUnderIt) {
-    roster_.add("One", "https://a.example/1", "");
-    roster_.add("Two", "https://a.example/2", "");
-    roster_.setEnabled("one", false);
-    table_.setStatus("one", {.lastError = "The server answered 404."});
-    EXPECT_TRUE(roster_.remove("one", at(5)));
-    EXPECT_FALSE(roster_.remove("one", at(6))) << "it is gone";
+    const auto one = roster_.add("One", "https://a.example/1", "").id;
+    const auto two = roster_.add("Two", "https://a.example/2", "").id;
+    roster_.setEnabled(one, false);
+    table_.setStatus(one, {.lastError = "The server answered 404."});
+    EXPECT_TRUE(roster_.remove(one, at(5)));
+    EXPECT_FALSE(roster_.remove(one, at(6))) << "it is gone";
     EXPECT_FALSE(roster_.remove("macrumors", at(6))) << "the catalogue stays";
-    EXPECT_EQ(ownIDs(), "two ");
+    EXPECT_EQ(ownIDs(), two + " ");
     EXPECT_EQ(roster_.findByFeed("https://a.example/1"), nullptr);
-    EXPECT_EQ(roster_.find("two")->name, "Two") << "the others are still found";
+    EXPECT_EQ(roster_.find(two)->name, "Two") << "the others are still found";
 
-    EXPECT_EQ(roster_.add("One", "https://other.example/", "").id, "one-2")
-        << "its stories still have the id";
     for (SourceRegistry roster : {roster_, SourceRegistry(table_)}) {
         auto undone = store_.transaction();
-        EXPECT_EQ(roster.add("One again", "https://A.example/1/", "").id, "one");
-        EXPECT_TRUE(roster.isEnabled(*roster.find("one")));
-        EXPECT_EQ(ownIDs(), "two one-2 one ");
-        EXPECT_FALSE(table_.statuses().contains("one")) << "it starts anew";
+        EXPECT_EQ(roster.add("One again", "https://A.example/1/", "").id, one);
+        EXPECT_TRUE(roster.isEnabled(*roster.find(one)));
+        EXPECT_EQ(ownIDs(), two + " " + one + " ");
+        EXPECT_FALSE(table_.statuses().contains(one)) << "it starts anew";
     }
 }
 
 TEST_F(RosterTest, RenamingAndSwitchingOutliveTheRoster) {
-    roster_.add("One", "https://a.example/1", "https://site.example/");
-    EXPECT_TRUE(roster_.rename("one", "Uno"));
+    const auto one = roster_.add("One", "https://a.example/1", "https://site.example/").id;
+    EXPECT_TRUE(roster_.rename(one, "Uno"));
     EXPECT_FALSE(roster_.rename("macrumors", "X"));
-    roster_.setEnabled("one", false);
+    roster_.setEnabled(one, false);
     roster_.setEnabled("swift-org", true);
     const SourceRegistry again(table_);
-    EXPECT_EQ(*again.find("one"), *roster_.find("one"));
-    EXPECT_EQ(again.find("one")->name, "Uno");
-    EXPECT_FALSE(again.isEnabled(*again.find("one")));
+    EXPECT_EQ(*again.find(one), *roster_.find(one));
+    EXPECT_EQ(again.find(one)->name, "Uno");
+    EXPECT_FALSE(again.isEnabled(*again.find(one)));
     EXPECT_EQ(again.enabledSources(), roster_.enabledSources());
     EXPECT_EQ(again.enabledSources().size(), 20u);
 }
 
 TEST_F(RosterTest, AnImportIsShownFirstAndThenAddsWhatIsStillNew) {
-    roster_.add("Mine", "https://mine.example/feed", "");
+    const auto mine = roster_.add("Mine", "https://mine.example/feed", "").id;
     const kit::Outlines outlines{
         .title = "List",
         .feeds = {{.title = "Mine too", .feedURL = "https://MINE.example/feed/"},
@@ -97,28 +102,28 @@ TEST_F(RosterTest, AnImportIsShownFirstAndThenAddsWhatIsStillNew) {
                   {.feedURL = "https://b.example/2", .folders = {"Macs"}}},
         .skipped = {{"Runs", kit::OutlineRefusal::command}}};
     const auto preview = previewImport(outlines, roster_);
-    EXPECT_EQ(ownIDs(), "mine ") << "nothing has changed yet";
+    EXPECT_EQ(ownIDs(), mine + " ") << "nothing has changed yet";
     ASSERT_EQ(preview.fresh.size(), 2u);
     EXPECT_EQ(preview.fresh[1].title, "b.example");
     ASSERT_EQ(preview.known.size(), 1u);
-    EXPECT_EQ(preview.known[0].source.id, "mine");
+    EXPECT_EQ(preview.known[0].source.id, mine);
     EXPECT_EQ(preview.refused, outlines.skipped);
 
     SourceRegistry elsewhere(table_);
-    elsewhere.add("Added meanwhile", "https://a.example/1", "");
+    const auto meanwhile = elsewhere.add("Added meanwhile", "https://a.example/1", "").id;
     const auto added = applyImport(preview, store_, roster_);
     ASSERT_EQ(added.size(), 1u);
-    EXPECT_EQ(added[0].id, "b-example");
-    EXPECT_EQ(ownIDs(), "mine added-meanwhile b-example ");
+    EXPECT_EQ(added[0].name, "b.example");
+    EXPECT_EQ(ownIDs(), mine + " " + meanwhile + " " + added[0].id + " ");
 
     const auto own = exportedSources(roster_, ExportScope::own);
     EXPECT_EQ(own.feeds.size(), 3u);
-    roster_.setEnabled("mine", false);
+    roster_.setEnabled(mine, false);
     EXPECT_EQ(exportedSources(roster_, ExportScope::subscribed).feeds.size(), 19u + 3u);
     EXPECT_EQ(exportedSources(roster_, ExportScope::subscribed).feeds[0].folders.at(0), "Apple");
 }
 
-TEST_F(RosterTest, FiveThousandFeedsOfOneNameAreAddedInNoTime) {
+TEST_F(RosterTest, FiveThousandFeedsOfOneHostAreAddedInNoTime) {
     kit::Outlines outlines;
     for (std::size_t i = 0; i < kit::outlineLimit; ++i) {
         outlines.feeds.push_back(
