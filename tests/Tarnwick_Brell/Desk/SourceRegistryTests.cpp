@@ -29,17 +29,18 @@ protected:
     SourceRegistry roster_{table_};
 };
 
-TEST_F(RosterTest, IDsComeFromTheAddressAndNothingElse) {
+TEST_F(RosterTest, IDsAreMadeOfTheNameAndTheAddress) {
     const struct {
         const char* name;
         const char* feed;
         const char* id;
     } cases[] = {
-        {"Café", "https://a.example/1", "a-example-14c5d935"},
-        {"Café", "https://www.A.example/2/?utm_source=x#y", "a-example-86c85865"},
+        {"Café & Bar — News!", "https://a.example/1", "cafe-bar-news-14c5d935"},
+        {"Café & Bar — News!", "https://www.A.example/2/?utm_source=x#y", "cafe-bar-news-86c85865"},
         {"日本語", "https://me:pass@feeds.Example:8443/4?key=s3cret", "feeds-example-b6fde9ef"},
         {"", "https://[::1]/5", "1-e1b59161"},
-        {"B", "https://bücher.example/6", "xn-bcher-kva-example-20599e18"},
+        {"A very long name of a source that goes on and on", "https://bücher.example/6",
+         "a-very-long-name-of-a-source-that-goes-20599e18"},
     };
     for (const auto& c : cases) EXPECT_EQ(roster_.add(c.name, c.feed, "").id, c.id) << c.feed;
     EXPECT_EQ(roster_.findByFeed("http://A.example:80/1/?utm_source=x#y")->id, cases[0].id);
@@ -48,7 +49,7 @@ TEST_F(RosterTest, IDsComeFromTheAddressAndNothingElse) {
 }
 
 TEST_F(RosterTest, AnIDThatAnotherFeedHasIsNotGivenAgain) {
-    const std::string usual = "a-example-14c5d935";
+    const std::string usual = "one-14c5d935";
     table_.add({.id = usual, .name = "Other", .feedURL = "https://other.example/"});
     roster_.reload();
     const auto second = roster_.add("One", "https://a.example/1", "").id;
