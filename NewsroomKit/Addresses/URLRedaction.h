@@ -5,8 +5,8 @@
 
 namespace kit {
 
-/// The text with "…" in place of whatever in its addresses lets its holder in, so that logs,
-/// reports and exports can be shown to others:
+/// Replaces credentials in the addresses of a text by "…", so that logs, reports and exports can be
+/// shown to others:
 ///
 /// - user information ("https://user:word@host/" becomes "https://…@host/"),
 /// - values of query items and fragments whose names say so ("token", "api_key", "sid"),
@@ -18,9 +18,9 @@ namespace kit {
 /// byte for byte. Masking twice changes nothing.
 std::string maskedSecrets(std::string_view text);
 
-/// The text with "…" in place of user names and passwords in its addresses that have a scheme, and
-/// nothing else changed. For links of stories wherever they are shown, exported or logged: all else
-/// in them is what the page is called. The stored link keeps its password, and a browser gets it.
+/// Replaces only user names and passwords, in addresses that have a scheme. For links of stories
+/// wherever they are shown, exported or logged: the rest of such a link identifies the page. The
+/// stored link keeps its password, and a browser receives it.
 std::string maskedLogins(std::string_view text);
 
 /// maskedSecrets would change the address.
