@@ -83,17 +83,17 @@ TEST(NetworkFaults, eachHasASentenceForTheUser) {
          {.delivery = {.rawBytes = "HTTP/1.1 200 OK\r\nContent-Length: lots\r\n\r\nnews"}},
          "The server's answer is invalid."},
     };
-    TestServer bench;
+    TestServer harness;
     for (const auto& [name, response, outcome] : cases) {
-        bench.script.on("feeds.example", "/", {response});
-        EXPECT_EQ(bench.outcome("https://feeds.example/"), outcome) << name;
+        harness.script.on("feeds.example", "/", {response});
+        EXPECT_EQ(harness.outcome("https://feeds.example/"), outcome) << name;
     }
 }
 
 TEST(NetworkFaults, aSilentServerTimesOutAfterTheIdleLimitOfEachAttempt) {
-    TestServer bench(withTimeouts(200ms, 10s));
-    bench.script.on("feeds.example", "/", {{.delivery = {.neverAnswers = true}}});
-    const auto done = bench.exchange("https://feeds.example/");
+    TestServer harness(withTimeouts(200ms, 10s));
+    harness.script.on("feeds.example", "/", {{.delivery = {.neverAnswers = true}}});
+    const auto done = harness.exchange("https://feeds.example/");
     EXPECT_EQ(outcomeText(done.result), "The server took too long to answer.");
     EXPECT_EQ(done.record.attempts, 2);
     EXPECT_GE(done.record.elapsed, 400ms);
@@ -101,31 +101,31 @@ TEST(NetworkFaults, aSilentServerTimesOutAfterTheIdleLimitOfEachAttempt) {
 }
 
 TEST(NetworkFaults, aPauseInTheBodyTimesOutToo) {
-    TestServer bench(withTimeouts(200ms, 10s));
-    bench.script.on("feeds.example", "/",
-                    {{.body = "news", .delivery = {.trickleBytes = 1, .trickleInterval = 5s}}});
-    const auto done = bench.exchange("https://feeds.example/");
+    TestServer harness(withTimeouts(200ms, 10s));
+    harness.script.on("feeds.example", "/",
+                      {{.body = "news", .delivery = {.trickleBytes = 1, .trickleInterval = 5s}}});
+    const auto done = harness.exchange("https://feeds.example/");
     EXPECT_EQ(outcomeText(done.result), "The server took too long to answer.");
     EXPECT_LT(done.record.elapsed, 4s);
 }
 
 TEST(NetworkFaults, aSlowBodyIsPatientlyReadWhileBytesKeepComing) {
-    TestServer bench(withTimeouts(1s, 10s));
-    bench.script.on("feeds.example", "/",
-                    {{.body = std::string(15, 'x'),
-                      .delivery = {.trickleBytes = 1, .trickleInterval = 100ms}}});
-    const auto done = bench.exchange("https://feeds.example/");
+    TestServer harness(withTimeouts(1s, 10s));
+    harness.script.on("feeds.example", "/",
+                      {{.body = std::string(15, 'x'),
+                        .delivery = {.trickleBytes = 1, .trickleInterval = 100ms}}});
+    const auto done = harness.exchange("https://feeds.example/");
     EXPECT_EQ(outcomeText(done.result), "fresh: " + std::string(15, 'x'));
     EXPECT_GE(done.record.elapsed, 1s);
 }
 
 TEST(NetworkFaults, anEndlessTrickleEndsAtTheTotalLimit) {
-    TestServer bench(withTimeouts(5s, 300ms));
-    bench.script.on(
+    TestServer harness(withTimeouts(5s, 300ms));
+    harness.script.on(
         "feeds.example", "/",
         {{.body = std::string(900, 'x'),
           .delivery = {.framing = Framing::chunked, .trickleBytes = 1, .trickleInterval = 20ms}}});
-    const auto done = bench.exchange("https://feeds.example/");
+    const auto done = harness.exchange("https://feeds.example/");
     EXPECT_EQ(outcomeText(done.result), "The server took too long to answer.");
     EXPECT_GE(done.record.elapsed, 600ms);
     EXPECT_LT(done.record.elapsed, 5s);
@@ -173,28 +173,28 @@ TEST(Redirects, areFollowedOnlyToHTTPSAndNotForever) {
         {"gopher://other.example/", "The address isn't secure (https)."},
         {"https://", "The address can't be read."},
     };
-    TestServer bench;
-    bench.script.on("feeds.example", "/loop", {to("/loop")});
-    bench.script.on("other.example", "/b", {{.body = "news"}});
+    TestServer harness;
+    harness.script.on("feeds.example", "/loop", {to("/loop")});
+    harness.script.on("other.example", "/b", {{.body = "news"}});
     for (const auto& [location, outcome] : cases) {
-        bench.script.on("feeds.example", "/a", {to(location)});
-        EXPECT_EQ(bench.outcome("https://feeds.example/a"), outcome) << location;
+        harness.script.on("feeds.example", "/a", {to(location)});
+        EXPECT_EQ(harness.outcome("https://feeds.example/a"), outcome) << location;
     }
-    EXPECT_EQ(bench.server.hits("feeds.example", "/loop"), 10U);
+    EXPECT_EQ(harness.server.hits("feeds.example", "/loop"), 10U);
 }
 
 TEST(Redirects, takeNoCredentialsAndNoCookiesToAnotherHost) {
-    TestServer bench;
-    bench.script.on("feeds.example", "/",
-                    {{.status = 302,
-                      .headers = {{"Location", "https://other.example/"},
-                                  {"Set-Cookie", "session=1; Domain=example"}}}});
-    bench.script.on("other.example", "/", {{.body = "news"}});
-    ASSERT_EQ(bench.outcome("https://reader:secret@feeds.example/"), "fresh: news");
-    ASSERT_EQ(bench.outcome("https://feeds.example/"), "fresh: news");
-    EXPECT_NE(bench.script.requests("feeds.example", "/").at(0).header("authorization"),
+    TestServer harness;
+    harness.script.on("feeds.example", "/",
+                      {{.status = 302,
+                        .headers = {{"Location", "https://other.example/"},
+                                    {"Set-Cookie", "session=1; Domain=example"}}}});
+    harness.script.on("other.example", "/", {{.body = "news"}});
+    ASSERT_EQ(harness.outcome("https://reader:secret@feeds.example/"), "fresh: news");
+    ASSERT_EQ(harness.outcome("https://feeds.example/"), "fresh: news");
+    EXPECT_NE(harness.script.requests("feeds.example", "/").at(0).header("authorization"),
               std::nullopt);
-    for (const auto& request : bench.script.requests("other.example", "/")) {
+    for (const auto& request : harness.script.requests("other.example", "/")) {
         EXPECT_EQ(request.header("authorization"), std::nullopt);
         EXPECT_EQ(request.header("cookie"), std::nullopt);
     }
@@ -215,15 +215,16 @@ TEST(Redirects, reportAPermanentMoveAsFarAsItIsPermanent) {
         {301, 404, std::nullopt},
     };
     for (const auto& [first, second, movedTo] : cases) {
-        TestServer bench;
-        bench.script.on("feeds.example", "/a", {{.status = first, .headers = {{"Location", "b"}}}});
+        TestServer harness;
+        harness.script.on("feeds.example", "/a",
+                          {{.status = first, .headers = {{"Location", "b"}}}});
         Response onward{.status = second, .body = "news"};
         if (second >= 300 && second < 400) {
             onward.headers = {{"Location", "https://new.example/c"}};
         }
-        bench.script.on("feeds.example", "/b", {onward});
-        bench.script.on("new.example", "/c", {{.body = "news"}});
-        EXPECT_EQ(bench.exchange("https://feeds.example/a").record.movedTo, movedTo)
+        harness.script.on("feeds.example", "/b", {onward});
+        harness.script.on("new.example", "/c", {{.body = "news"}});
+        EXPECT_EQ(harness.exchange("https://feeds.example/a").record.movedTo, movedTo)
             << first << " " << second;
     }
 }
@@ -270,57 +271,58 @@ TEST(Redirects, leadFromAPublicAddressToAPrivateOneNeither) {
 }
 
 TEST(Trust, isGivenByTheNamedAuthorityToTheNamedHost) {
-    TestServer bench(impatient(),
-                     {.certificates = {{"self-signed.example", Certificate::selfSigned},
-                                       {"wrong-name.example", Certificate::wrongName},
-                                       {"private.example", Certificate::privateAuthority}}});
+    TestServer harness(impatient(),
+                       {.certificates = {{"self-signed.example", Certificate::selfSigned},
+                                         {"wrong-name.example", Certificate::wrongName},
+                                         {"private.example", Certificate::privateAuthority}}});
     for (const char* host : {"self-signed.example", "wrong-name.example", "private.example"}) {
-        bench.script.on(host, "/", {{.body = "never read"}});
-        EXPECT_EQ(bench.outcome(std::string("https://") + host + "/"),
+        harness.script.on(host, "/", {{.body = "never read"}});
+        EXPECT_EQ(harness.outcome(std::string("https://") + host + "/"),
                   "The server's certificate isn't trusted.")
             << host;
-        EXPECT_EQ(bench.server.hits(host), 0U);
+        EXPECT_EQ(harness.server.hits(host), 0U);
     }
 }
 
 TEST(Trust, dependsOnTheDateWhichTheClockMayHaveWrong) {
-    TestServer bench(impatient(), {.certificates = {{"expired.example", Certificate::expired},
-                                                    {"early.example", Certificate::notYetValid}}});
-    EXPECT_EQ(bench.outcome("https://expired.example/"),
+    TestServer harness(impatient(),
+                       {.certificates = {{"expired.example", Certificate::expired},
+                                         {"early.example", Certificate::notYetValid}}});
+    EXPECT_EQ(harness.outcome("https://expired.example/"),
               "The server's certificate has expired. Is this computer's clock right?");
-    EXPECT_EQ(bench.outcome("https://early.example/"),
+    EXPECT_EQ(harness.outcome("https://early.example/"),
               "The server's certificate isn't valid yet. Is this computer's clock right?");
-    EXPECT_EQ(bench.server.hits(), 0U);
+    EXPECT_EQ(harness.server.hits(), 0U);
 }
 
 TEST(Trust, ofTheSystemDoesNotIncludeThePressRoom) {
-    TestServer bench;
-    bench.script.on("feeds.example", "/", {{.body = "news"}});
-    CurlTransport stock({.connectTo = "127.0.0.1:" + std::to_string(bench.server.port())});
+    TestServer harness;
+    harness.script.on("feeds.example", "/", {{.body = "news"}});
+    CurlTransport stock({.connectTo = "127.0.0.1:" + std::to_string(harness.server.port())});
     HTTPClient client(stock, impatient());
     EXPECT_EQ(outcomeText(exchange(client, "https://feeds.example/").result),
               "The server's certificate isn't trusted.");
 }
 
 TEST(Trust, inAnExtraAuthorityHoldsForItsHostAlone) {
-    TestServer bench(impatient(),
-                     {.certificates = {{"updates.example", Certificate::privateAuthority},
-                                       {"imitator.example", Certificate::privateAuthority}}});
+    TestServer harness(impatient(),
+                       {.certificates = {{"updates.example", Certificate::privateAuthority},
+                                         {"imitator.example", Certificate::privateAuthority}}});
     TemporaryFolder folder;
     const auto extra = folder.path() / "private-authority.pem";
-    bench.server.writePrivateAuthority(extra);
-    CurlTransport transport({.connectTo = "127.0.0.1:" + std::to_string(bench.server.port()),
-                             .caFile = bench.authorityFile(),
+    harness.server.writePrivateAuthority(extra);
+    CurlTransport transport({.connectTo = "127.0.0.1:" + std::to_string(harness.server.port()),
+                             .caFile = harness.authorityFile(),
                              .extraAuthorities = {{"Updates.example", extra}}});
     HTTPClient client(transport, impatient());
 
     for (const char* host : {"updates.example", "imitator.example", "feeds.example"}) {
-        bench.script.on(host, "/", {{.body = "news"}});
+        harness.script.on(host, "/", {{.body = "news"}});
     }
-    bench.script.on("updates.example", "/away",
-                    {{.status = 302, .headers = {{"Location", "https://imitator.example/"}}}});
-    bench.script.on("feeds.example", "/away",
-                    {{.status = 302, .headers = {{"Location", "https://updates.example/"}}}});
+    harness.script.on("updates.example", "/away",
+                      {{.status = 302, .headers = {{"Location", "https://imitator.example/"}}}});
+    harness.script.on("feeds.example", "/away",
+                      {{.status = 302, .headers = {{"Location", "https://updates.example/"}}}});
     const std::vector<std::pair<std::string, std::string>> cases{
         {"https://updates.example/", "fresh: news"},
         {"https://UPDATES.example/", "fresh: news"},

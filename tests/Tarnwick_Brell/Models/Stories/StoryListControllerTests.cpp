@@ -25,15 +25,16 @@ protected:
 
     void SetUp() override {
         for (int i = 1; i <= 6; ++i) {
-            bench_.tell(bench_.story(i % 2 == 0 ? "tide" : "post", i * 60,
-                                     (i == 3 ? "Harbour " : "Orchard ") + std::to_string(i)));
+            harness_.tell(harness_.story(i % 2 == 0 ? "tide" : "post", i * 60,
+                                         (i == 3 ? "Harbour " : "Orchard ") + std::to_string(i)));
         }
-        bench_.open();
-        const auto clock = bench_.desk.clock();
-        stories_ = std::make_unique<StoryListController>(*bench_.news, *bench_.newsrooms, clock);
+        harness_.open();
+        const auto clock = harness_.desk.clock();
+        stories_ =
+            std::make_unique<StoryListController>(*harness_.news, *harness_.newsrooms, clock);
         selected_ =
-            std::make_unique<SelectedStory>(*bench_.news, *stories_, bench_.defaults, clock);
-        actions_ = std::make_unique<StoryActions>(*bench_.news, *stories_->list(), *selected_);
+            std::make_unique<SelectedStory>(*harness_.news, *stories_, harness_.defaults, clock);
+        actions_ = std::make_unique<StoryActions>(*harness_.news, *stories_->list(), *selected_);
         QObject::connect(actions_.get(), &StoryActions::linkWanted,
                          [this](const QString& link) { opened_ << link; });
         QObject::connect(actions_.get(), &StoryActions::noticed,
@@ -53,14 +54,14 @@ protected:
         return stories_->list()->index(row).data(StoryListModel::StoryID).toString().toStdString();
     }
     int unread() {
-        const auto& wire = bench_.news->stories();
+        const auto& wire = harness_.news->stories();
         int count = 0;
         for (std::size_t i = 0; i < wire.size(); ++i) count += wire[i].isRead() ? 0 : 1;
         return count;
     }
 
     const std::string all_ = "Orchard 6|Orchard 5|Orchard 4|Harbour 3|Orchard 2|Orchard 1";
-    TestStories bench_;
+    TestStories harness_;
     std::unique_ptr<StoryListController> stories_;
     std::unique_ptr<SelectedStory> selected_;
     std::unique_ptr<StoryActions> actions_;
@@ -70,7 +71,7 @@ protected:
 TEST_F(StoryListControllerTest, OfWhatIsTypedTheNewestIsFoundAndAnEmptiedTextEndsTheSearch) {
     EXPECT_EQ(titles(), all_);
     std::atomic<bool> mayAnswer = false;
-    bench_.news->worker().post(
+    harness_.news->worker().post(
         [&](auto&) {
             while (!mayAnswer) std::this_thread::yield();
         },
@@ -107,9 +108,9 @@ TEST_F(StoryListControllerTest, MarksAreToggledAndTheLastIsTakenBack) {
     const auto id = idAt(1);
     actions_->toggleSaved();
     actions_->toggleRead();
-    EXPECT_TRUE(bench_.news->isSaved(id) && bench_.news->isRead(id));
+    EXPECT_TRUE(harness_.news->isSaved(id) && harness_.news->isRead(id));
     EXPECT_TRUE(actions_->undo());
-    EXPECT_TRUE(bench_.news->isSaved(id) && !bench_.news->isRead(id));
+    EXPECT_TRUE(harness_.news->isSaved(id) && !harness_.news->isRead(id));
     EXPECT_FALSE(actions_->undo());
 
     actions_->markAllRead();
@@ -124,11 +125,11 @@ TEST_F(StoryListControllerTest, MarksAreToggledAndTheLastIsTakenBack) {
 
 TEST_F(StoryListControllerTest, AStoryStaysChosenWhenOthersComeBeforeIt) {
     selected_->setRow(2);
-    bench_.come({bench_.story("tide", 500, "Newer"), bench_.story("tide", 600, "Newest")});
+    harness_.come({harness_.story("tide", 500, "Newer"), harness_.story("tide", 600, "Newest")});
     EXPECT_EQ(selected_->row(), 4);
     EXPECT_EQ(selected_->reader()->title(), "Orchard 4");
     stories_->list()->setHoldsArrivals(true);
-    bench_.come({bench_.story("tide", 700, "Held")});
+    harness_.come({harness_.story("tide", 700, "Held")});
     EXPECT_EQ(selected_->row(), 4);
     EXPECT_EQ(stories_->arrivalsText(), "1 new stories") << "without its translation";
     stories_->showArrivals();
@@ -137,13 +138,13 @@ TEST_F(StoryListControllerTest, AStoryStaysChosenWhenOthersComeBeforeIt) {
 }
 
 TEST_F(StoryListControllerTest, WhoGoesOnToTheNextUnreadStoryHasReadTheOneBefore) {
-    bench_.news->setRead({idAt(1), idAt(2)}, true);
+    harness_.news->setRead({idAt(1), idAt(2)}, true);
     EXPECT_TRUE(selected_->stepUnread(1));
     EXPECT_EQ(selected_->row(), 0);
     EXPECT_FALSE(selected_->reader()->isRead()) << "it has only just come into sight";
     EXPECT_TRUE(selected_->stepUnread(1));
     EXPECT_EQ(selected_->row(), 3);
-    EXPECT_TRUE(bench_.news->isRead(idAt(0)));
+    EXPECT_TRUE(harness_.news->isRead(idAt(0)));
     EXPECT_FALSE(selected_->stepUnread(-1));
     EXPECT_EQ(selected_->row(), 3);
     selected_->step(100);
@@ -164,9 +165,9 @@ TEST_F(StoryListControllerTest, OnlyWebAddressesAreOpenedAndCopied) {
                                                           {"ftp://tide.example/", false}};
     int minute = 500;
     for (const auto& [link, isWeb] : cases) {
-        auto story = bench_.story("tide", ++minute, "Linked");
+        auto story = harness_.story("tide", ++minute, "Linked");
         story.link = link;
-        bench_.come({story});
+        harness_.come({story});
         selected_->open(QString::fromStdString(story.id));
         opened_.clear();
         clipboard->setText("before");
@@ -179,9 +180,9 @@ TEST_F(StoryListControllerTest, OnlyWebAddressesAreOpenedAndCopied) {
 }
 
 TEST_F(StoryListControllerTest, APasswordInALinkGoesToTheBrowserAlone) {
-    auto story = bench_.story("tide", 500, "Linked");
+    auto story = harness_.story("tide", 500, "Linked");
     story.link = "https://keeper:lantern9@tide.example/1";
-    bench_.come({story});
+    harness_.come({story});
     selected_->open(QString::fromStdString(story.id));
     opened_.clear();
     actions_->openInBrowser();
@@ -193,8 +194,8 @@ TEST_F(StoryListControllerTest, APasswordInALinkGoesToTheBrowserAlone) {
 }
 
 TEST_F(StoryListControllerTest, AnEmptyListSaysWhy) {
-    bench_.newsrooms->put(kit::madeBeat("Glass", "bolt", {.anyTerms = {"glass"}}, false));
-    const auto beat = QString::fromStdString(bench_.newsrooms->beats().entries()[0].id);
+    harness_.newsrooms->put(kit::madeBeat("Glass", "bolt", {.anyTerms = {"glass"}}, false));
+    const auto beat = QString::fromStdString(harness_.newsrooms->beats().entries()[0].id);
     actions_->markAllRead();
     const std::vector<std::pair<Destination, QString>> cases{
         {{Kind::unread, {}}, "You have read everything."},
