@@ -62,10 +62,9 @@ TEST_F(SourceRegistryTest, ARemovedSourceStaysAwayKeepsItsIDAndComesBackUnderIt)
     const auto two = registry_.add("Two", "https://a.example/2", "").id;
     registry_.setEnabled(one, false);
     table_.setStatus(one, {.lastError = "The server answered 404."});
-    EXPECT_TRUE(registry_.remove(one, at(5)));
-    EXPECT_FALSE(registry_.remove(one, at(6))) << "it is gone";
-    EXPECT_FALSE(registry_.remove("macrumors", at(6))) << "the catalogue stays";
+    registry_.remove({one, one, "macrumors", "nobody"}, at(5));
     EXPECT_EQ(ownIDs(), two + " ");
+    EXPECT_NE(registry_.find("macrumors"), nullptr) << "the catalogue stays";
     EXPECT_EQ(registry_.findByFeed("https://a.example/1"), nullptr);
     EXPECT_EQ(registry_.find(two)->name, "Two") << "the others are still found";
 
@@ -92,6 +91,24 @@ TEST_F(SourceRegistryTest, RenamingAndSwitchingOutliveTheRegistry) {
     EXPECT_EQ(again.enabledSources().size(), 20u);
 }
 
+TEST_F(SourceRegistryTest, WhatTheUserSetsForASourceReplacesTheCataloguesUntilItIsTakenBack) {
+    const auto usual = *registry_.find("bloomberg");
+    registry_.setOptions("bloomberg", {.onlyApple = false, .minimumInterval = 3600});
+    const auto mine = registry_.add("Mine", "https://mine.example/feed", "").id;
+    registry_.setOptions(mine, {.minimumInterval = 900, .notInAll = true});
+    registry_.rename(mine, "Still mine");
+    for (const SourceRegistry& registry : {registry_, SourceRegistry(table_)}) {
+        EXPECT_FALSE(registry.find("bloomberg")->onlyApple);
+        EXPECT_EQ(registry.find("bloomberg")->minimumInterval, 3600);
+        EXPECT_TRUE(registry.state().options.at(mine).notInAll);
+    }
+    registry_.setOptions("bloomberg", {});
+    EXPECT_EQ(*registry_.find("bloomberg"), usual);
+    registry_.setOptions(mine, {});
+    EXPECT_EQ(registry_.find(mine)->minimumInterval, 0) << "renaming has not written it down";
+    EXPECT_EQ(registry_.find(mine)->name, "Still mine");
+}
+
 TEST_F(SourceRegistryTest, AnImportIsShownFirstAndThenAddsWhatIsStillNew) {
     const auto mine = registry_.add("Mine", "https://mine.example/feed", "").id;
     const kit::Outlines outlines{
@@ -116,12 +133,34 @@ TEST_F(SourceRegistryTest, AnImportIsShownFirstAndThenAddsWhatIsStillNew) {
     ASSERT_EQ(added.size(), 1u);
     EXPECT_EQ(added[0].name, "b.example");
     EXPECT_EQ(ownIDs(), mine + " " + meanwhile + " " + added[0].id + " ");
+}
 
-    const auto own = exportedSources(registry_, ExportScope::own);
-    EXPECT_EQ(own.feeds.size(), 3u);
-    registry_.setEnabled(mine, false);
-    EXPECT_EQ(exportedSources(registry_, ExportScope::subscribed).feeds.size(), 19u + 3u);
-    EXPECT_EQ(exportedSources(registry_, ExportScope::subscribed).feeds[0].folders.at(0), "Apple");
+TEST_F(SourceRegistryTest, AnImportThatIsGivenUpAddsNothing) {
+    kit::Outlines outlines;
+    for (int i = 0; i < 120; ++i)
+        outlines.feeds.push_back({.feedURL = "https://a.example/" + std::to_string(i)});
+    const auto preview = previewImport(outlines, registry_);
+    int questions = 0;
+    const auto goesOn = [&](std::size_t) { return ++questions < 3; };
+    EXPECT_TRUE(applyImport(preview, store_, registry_, goesOn).empty());
+    EXPECT_EQ(questions, 3);
+    EXPECT_EQ(ownIDs(), "");
+    EXPECT_TRUE(table_.customSources().empty());
+}
+
+TEST_F(SourceRegistryTest, AnExportedListHasGroupsAndNoPasswordUnlessItIsWanted) {
+    const auto open = registry_.add("Open", "https://a.example/1", "");
+    const auto shut = registry_.add("Shut", "https://me:secret@b.example/2", "");
+    const auto apple = *registry_.find("apple-newsroom");
+    EXPECT_TRUE(isInScope(ExportScope::own, open, false)) << "also while it is off";
+    EXPECT_FALSE(isInScope(ExportScope::own, apple, true));
+    EXPECT_TRUE(isInScope(ExportScope::subscribed, apple, true));
+    const auto withheld = exportedSources({apple, open, shut}, Secrets::withheld);
+    EXPECT_EQ(withheld.outlines.feeds.at(0).folders, std::vector<std::string>{"Apple"});
+    EXPECT_EQ(withheld.outlines.feeds.at(1).feedURL, open.feedURL);
+    EXPECT_EQ(withheld.outlines.feeds.at(2).feedURL, "");
+    EXPECT_EQ(withheld.withheld, std::vector<std::string>{"Shut"});
+    EXPECT_EQ(exportedSources({shut}, Secrets::kept).outlines.feeds.at(0).feedURL, shut.feedURL);
 }
 
 TEST_F(SourceRegistryTest, FiveThousandFeedsOfOneHostAreAddedInNoTime) {
